@@ -35,6 +35,12 @@ StandIns::StandIns(const OutlineBand& band, const Body& result)
         }
     }
     std::sort(m_corners.begin(), m_corners.end());
+    for (const auto& [x, y, z, holder, corner] : m_corners) {
+        m_cornersLow = {std::min(m_cornersLow.x, x), std::min(m_cornersLow.y, y),
+                        std::min(m_cornersLow.z, z)};
+        m_cornersHigh = {std::max(m_cornersHigh.x, x), std::max(m_cornersHigh.y, y),
+                         std::max(m_cornersHigh.z, z)};
+    }
     int faceEnd = 0;
     for (const Face* face = result.faceList(); face; face = face->next())
         faceEnd = std::max(faceEnd, Topology::indexOf(face) + 1);
@@ -45,9 +51,11 @@ StandIns::StandIns(const OutlineBand& band, const Body& result)
         bool isAtCorners = true;
         for (const Edge* edge : EdgeLoop(*face)) {
             const auto corner = cornerAt(edge->point());
-            isAtCorners = isAtCorners && corner;
-            if (corner)
-                touches[corner->first] = true;
+            if (!corner) {
+                isAtCorners = false;
+                break;
+            }
+            touches[corner->first] = true;
         }
         if (isAtCorners && touches[0] && touches[1]) {
             m_isClosing[Topology::indexOf(face)] = true;
@@ -71,6 +79,8 @@ StandIns::StandIns(const OutlineBand& band, const Body& result)
 /// Which corner of the rectangles `point` is, to the bit, as holder and place.
 std::optional<std::pair<int, int>> StandIns::cornerAt(const Point3d& point) const
 {
+    if (isOutsideCorners(point))
+        return std::nullopt;
     const auto found =
         std::lower_bound(m_corners.begin(), m_corners.end(), std::tuple(point.x, point.y, point.z, 0, 0));
     if (found == m_corners.end() || std::get<0>(*found) != point.x || std::get<1>(*found) != point.y ||
@@ -83,6 +93,8 @@ std::optional<std::pair<int, int>> StandIns::cornerAt(const Point3d& point) cons
 /// the next along its holder's outline, which runs the other way round the bottom's.
 std::optional<int> StandIns::rectangleOf(Edge* first) const
 {
+    if (!cornerAt(first->point()))
+        return std::nullopt;
     std::optional<int> holder;
     int sides = 0;
     bool isRectangle = true;
@@ -126,6 +138,14 @@ std::shared_ptr<KnownBand> StandIns::putOutlinesBack(Topology& topology, Unbridg
     for (int holder = 0; holder < 2; ++holder)
         band->holders[holder] = Topology::indexOf(m_outlines[holder]->face());
     return band;
+}
+
+/// Whether `point` lies outside the box of the corners, so that it can be none of them; most points of the
+/// result are, and are told so without a search.
+bool StandIns::isOutsideCorners(const Point3d& point) const
+{
+    return point.x < m_cornersLow.x || point.x > m_cornersHigh.x || point.y < m_cornersLow.y ||
+           point.y > m_cornersHigh.y || point.z < m_cornersLow.z || point.z > m_cornersHigh.z;
 }
 
 const Face* StandIns::takerFor(const Face* holder) const

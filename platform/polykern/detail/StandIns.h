@@ -6,6 +6,7 @@
 #include "detail/ResultFaces.h"
 
 #include <array>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <tuple>
@@ -45,9 +46,14 @@ public:
 private:
     std::optional<std::pair<int, int>> cornerAt(const Point3d& point) const;
     std::optional<int> rectangleOf(Edge* first) const;
+    bool isOutsideCorners(const Point3d& point) const;
 
     /// The corners by their points, each with its holder and place.
     std::vector<std::tuple<double, double, double, int, int>> m_corners;
+    /// The least and greatest of the corners' coordinates, each on its own.
+    static constexpr double kNoBound = std::numeric_limits<double>::infinity();
+    Point3d m_cornersLow{kNoBound, kNoBound, kNoBound};
+    Point3d m_cornersHigh{-kNoBound, -kNoBound, -kNoBound};
     std::array<const Face*, 2> m_holders{};
     std::array<Edge*, 2> m_outlines{};
     std::vector<char> m_isClosing;
