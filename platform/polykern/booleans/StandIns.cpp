@@ -31,33 +31,17 @@ StandIns::StandIns(const OutlineBand& band, const Body& result)
         m_outlines[holder] = band.holders[holder]->edgeLoop();
         for (int corner = 0; corner < kRectangleSides; ++corner) {
             const Point3d& at = band.corners[holder][corner];
-            m_corners.emplace_back(at.x, at.y, at.z, holder, corner);
+            m_corners.add(at, holder, corner);
         }
     }
-    std::sort(m_corners.begin(), m_corners.end());
-    for (const auto& [x, y, z, holder, corner] : m_corners) {
-        m_cornersLow = {std::min(m_cornersLow.x, x), std::min(m_cornersLow.y, y),
-                        std::min(m_cornersLow.z, z)};
-        m_cornersHigh = {std::max(m_cornersHigh.x, x), std::max(m_cornersHigh.y, y),
-                         std::max(m_cornersHigh.z, z)};
-    }
+    m_corners.seal();
     int faceEnd = 0;
     for (const Face* face = result.faceList(); face; face = face->next())
         faceEnd = std::max(faceEnd, Topology::indexOf(face) + 1);
     m_isClosing.assign(faceEnd, false);
     std::array<int, 2> rectangles{};
     for (const Face* face = result.faceList(); face; face = face->next()) {
-        std::array<bool, 2> touches{};
-        bool isAtCorners = true;
-        for (const Edge* edge : EdgeLoop(*face)) {
-            const auto corner = cornerAt(edge->point());
-            if (!corner) {
-                isAtCorners = false;
-                break;
-            }
-            touches[corner->first] = true;
-        }
-        if (isAtCorners && touches[0] && touches[1]) {
+        if (m_corners.closesBothHolders(*face)) {
             m_isClosing[Topology::indexOf(face)] = true;
             ++m_closingFaceCount;
         }
@@ -77,30 +61,18 @@ StandIns::StandIns(const OutlineBand& band, const Body& result)
 }
 
 /// Which corner of the rectangles `point` is, to the bit, as holder and place.
-std::optional<std::pair<int, int>> StandIns::cornerAt(const Point3d& point) const
-{
-    if (isOutsideCorners(point))
-        return std::nullopt;
-    const auto found =
-        std::lower_bound(m_corners.begin(), m_corners.end(), std::tuple(point.x, point.y, point.z, 0, 0));
-    if (found == m_corners.end() || std::get<0>(*found) != point.x || std::get<1>(*found) != point.y ||
-        std::get<2>(*found) != point.z)
-        return std::nullopt;
-    return std::pair(std::get<3>(*found), std::get<4>(*found));
-}
-
 /// The holder whose rectangle the contour of `first` is: four sides, each from a corner of that rectangle to
 /// the next along its holder's outline, which runs the other way round the bottom's.
 std::optional<int> StandIns::rectangleOf(Edge* first) const
 {
-    if (!cornerAt(first->point()))
+    if (!m_corners.at(first->point()))
         return std::nullopt;
     std::optional<int> holder;
     int sides = 0;
     bool isRectangle = true;
     forEachEdgeOfContour(first, [&](const Edge* edge) {
-        const auto start = cornerAt(edge->point());
-        const auto end = cornerAt(nextPastBridges(edge)->point());
+        const auto start = m_corners.at(edge->point());
+        const auto end = m_corners.at(nextPastBridges(edge)->point());
         const int step = start && start->first == 0 ? 1 : kRectangleSides - 1;
         isRectangle = isRectangle && start && end && start->first == end->first &&
                       end->second == (start->second + step) % kRectangleSides &&
@@ -142,11 +114,6 @@ std::shared_ptr<KnownBand> StandIns::putOutlinesBack(Topology& topology, Unbridg
 
 /// Whether `point` lies outside the box of the corners, so that it can be none of them; most points of the
 /// result are, and are told so without a search.
-bool StandIns::isOutsideCorners(const Point3d& point) const
-{
-    return point.x < m_cornersLow.x || point.x > m_cornersHigh.x || point.y < m_cornersLow.y ||
-           point.y > m_cornersHigh.y || point.z < m_cornersLow.z || point.z > m_cornersHigh.z;
-}
 
 const Face* StandIns::takerFor(const Face* holder) const
 {

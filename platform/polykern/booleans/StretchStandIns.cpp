@@ -28,7 +28,7 @@ StretchStandIns::StretchStandIns(const FarParts& far, const Body& result)
     for (int holder = 0; holder < 2; ++holder)
         noteEndsOf(far, holder);
     m_beyond = {far.stretch->uprights[0]->partner(), far.stretch->uprights[1]->partner()};
-    std::sort(m_corners.begin(), m_corners.end());
+    m_corners.seal();
     int faceEnd = 0;
     for (const Face* face = result.faceList(); face; face = face->next())
         faceEnd = std::max(faceEnd, Topology::indexOf(face) + 1);
@@ -36,7 +36,7 @@ StretchStandIns::StretchStandIns(const FarParts& far, const Body& result)
     std::array<int, 2> paths{};
     const Edge* topPath = nullptr;
     for (const Face* face = result.faceList(); face; face = face->next()) {
-        if (isClosingFace(*face)) {
+        if (m_corners.closesBothHolders(*face)) {
             m_isClosing[Topology::indexOf(face)] = true;
             ++m_closingFaceCount;
         }
@@ -64,7 +64,7 @@ void StretchStandIns::noteEndsOf(const FarParts& far, int holder)
     m_holders[holder] = far.band->holders[holder];
     const std::array<Point3d, kPathSegments + 1> path = pathPointsOf(stretch, holder);
     for (int corner = 0; corner <= kPathSegments; ++corner)
-        m_corners.emplace_back(path[corner].x, path[corner].y, path[corner].z, holder, corner);
+        m_corners.add(path[corner], holder, corner);
     m_afterLast[holder] = nextPastBridges(stretch.lasts[holder]);
     m_beforeFirst[holder] = previousPastBridges(stretch.firsts[holder]);
     m_ends[holder] = {m_afterLast[holder]->vertex(), stretch.firsts[holder]->vertex()};
@@ -72,29 +72,6 @@ void StretchStandIns::noteEndsOf(const FarParts& far, int holder)
     m_loopStarts[holder] = far.isInStretch(loopStart) ? m_afterLast[holder] : loopStart;
     m_loopStartPoints[holder] = loopStart->point();
     m_hasSpike[holder] = far.spikeCorners[holder] >= 0;
-}
-
-bool StretchStandIns::isClosingFace(const Face& face) const
-{
-    std::array<bool, 2> touches{};
-    for (const Edge* edge : EdgeLoop(face)) {
-        const auto corner = cornerAt(edge->point());
-        if (!corner)
-            return false;
-        touches[corner->first] = true;
-    }
-    return touches[0] && touches[1];
-}
-
-/// Which corner of the paths `point` is, to the bit, as holder and place along its path.
-std::optional<std::pair<int, int>> StretchStandIns::cornerAt(const Point3d& point) const
-{
-    const auto found =
-        std::lower_bound(m_corners.begin(), m_corners.end(), std::tuple(point.x, point.y, point.z, 0, 0));
-    if (found == m_corners.end() || std::get<0>(*found) != point.x || std::get<1>(*found) != point.y ||
-        std::get<2>(*found) != point.z)
-        return std::nullopt;
-    return std::pair(std::get<3>(*found), std::get<4>(*found));
 }
 
 bool StretchStandIns::startsSpike(const Edge* edge, int holder) const
@@ -123,13 +100,13 @@ std::optional<std::pair<Edge*, int>> StretchStandIns::pathIn(Edge* first) const
     std::optional<std::pair<Edge*, int>> found;
     int paths = 0;
     forEachEdgeOfContour(first, [&](Edge* edge) {
-        const auto corner = cornerAt(edge->point());
+        const auto corner = m_corners.at(edge->point());
         if (!corner || corner->second != 0 || startsSpike(edge, corner->first))
             return;
         const Edge* next = edge;
         for (int place = 1; place <= kPathSegments; ++place) {
             next = nextPastSpike(next, corner->first);
-            if (cornerAt(next->point()) != std::pair(corner->first, place))
+            if (m_corners.at(next->point()) != std::pair(corner->first, place))
                 return;
         }
         found = std::pair(edge, corner->first);
@@ -155,8 +132,8 @@ bool StretchStandIns::areUprightsFound(const Edge* pathStart) const
     const Edge* down = after->partner()->next();
     const std::pair<int, int> bottomStart(1, kPathSegments);
     const std::pair<int, int> bottomEnd(1, 0);
-    return isClosing(up) && isClosing(down) && cornerAt(up->point()) == bottomStart &&
-           cornerAt(down->next()->point()) == bottomEnd;
+    return isClosing(up) && isClosing(down) && m_corners.at(up->point()) == bottomStart &&
+           m_corners.at(down->next()->point()) == bottomEnd;
 }
 
 std::vector<StretchStandIns::FoundPath> StretchStandIns::pathsIn(const UnbridgedCopy& copied) const

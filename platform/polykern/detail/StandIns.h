@@ -1,15 +1,14 @@
 #pragma once
 
 #include "bridging/Mending.h"
+#include "detail/CornersByPoint.h"
 #include "detail/FarParts.h"
 #include "detail/OutlineBands.h"
 #include "detail/ResultFaces.h"
 
 #include <array>
-#include <limits>
 #include <memory>
 #include <optional>
-#include <tuple>
 #include <vector>
 
 namespace Polykern {
@@ -44,16 +43,10 @@ public:
                                                std::vector<bridging::Mending>& mendings) const;
 
 private:
-    std::optional<std::pair<int, int>> cornerAt(const Point3d& point) const;
     std::optional<int> rectangleOf(Edge* first) const;
-    bool isOutsideCorners(const Point3d& point) const;
 
-    /// The corners by their points, each with its holder and place.
-    std::vector<std::tuple<double, double, double, int, int>> m_corners;
-    /// The least and greatest of the corners' coordinates, each on its own.
-    static constexpr double kNoBound = std::numeric_limits<double>::infinity();
-    Point3d m_cornersLow{kNoBound, kNoBound, kNoBound};
-    Point3d m_cornersHigh{-kNoBound, -kNoBound, -kNoBound};
+    /// The rectangles' corners, each with its holder and place.
+    CornersByPoint m_corners;
     std::array<const Face*, 2> m_holders{};
     std::array<Edge*, 2> m_outlines{};
     std::vector<char> m_isClosing;

@@ -2,6 +2,7 @@
 
 #include "bridging/Mending.h"
 #include "detail/BandStretchCopy.h"
+#include "detail/CornersByPoint.h"
 #include "detail/FarParts.h"
 #include "detail/OutlineBands.h"
 #include "detail/ResultFaces.h"
@@ -9,7 +10,6 @@
 #include <array>
 #include <memory>
 #include <optional>
-#include <tuple>
 #include <vector>
 
 namespace Polykern {
@@ -58,8 +58,6 @@ private:
 
     /// Notes the ends of the stretch of holder `holder`, what lies beyond them and its path's corners.
     void noteEndsOf(const FarParts& far, int holder);
-    /// Whether every corner of `face` is one of the paths', of both holders.
-    bool isClosingFace(const Face& face) const;
     std::vector<FoundPath> pathsIn(const UnbridgedCopy& copied) const;
     /// Makes the half-edges copied that start at the stretch's ends start at the body's vertices there, and
     /// releases the copies.
@@ -71,7 +69,6 @@ private:
     /// `reach` takes in, and no corner of `face` lies between two faces alone.
     template <class Reach>
     bool reachesBandOnly(const Face& face, const std::array<const Face*, 2>& takers, Reach reach) const;
-    std::optional<std::pair<int, int>> cornerAt(const Point3d& point) const;
     /// The first half-edge of the path of a holder in the contour of `first`, and which holder's.
     std::optional<std::pair<Edge*, int>> pathIn(Edge* first) const;
     /// Whether `edge` leads out to where the loop of holder `holder` begins: the first half of the spike that
@@ -90,8 +87,8 @@ private:
     /// Whether the uprights at both ends of the result's top path, of `pathStart`, meet closing faces.
     bool areUprightsFound(const Edge* pathStart) const;
 
-    /// The corners of the paths by their points, each with its holder and place along the path.
-    std::vector<std::tuple<double, double, double, int, int>> m_corners;
+    /// The corners of the paths, each with its holder and place along the path.
+    CornersByPoint m_corners;
     std::array<const Face*, 2> m_holders{};
     /// By holder: the body's half-edges of its outline just beyond the stretch's end and before its start,
     /// the vertices there, and where its loop is to begin.
