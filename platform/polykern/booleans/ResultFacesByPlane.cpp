@@ -32,6 +32,14 @@ constexpr int kEndOfRuns = -1;
 /// plane's frame.
 constexpr double kRoundingMargin = 1e-9;
 
+/// How far back along the axis of a plane, from a point, the boxes that may hold it are sought: the breadth
+/// of the widest box would do, were it not for the margins and the rounding of the point brought onto the
+/// plane; twice that and one more leave room for both, as each box found is measured again.
+double reachSoughtBack(double widest)
+{
+    return 2.0 * widest + 1.0;
+}
+
 /// A normal's coordinates to the bit, which key the faces that share it.
 std::array<std::uint64_t, 3> bitsOf(const Vector3d& normal)
 {
@@ -200,7 +208,7 @@ const Face* ResultFacesByPlane::firstFiledHolding(const std::vector<SamePlane>& 
     for (const SamePlane& plane : planes) {
         const Point3d onPlane = plane.face->plane().project(point);
         const double at = std::array{onPlane.x, onPlane.y, onPlane.z}[plane.axis];
-        const double from = at - (2.0 * plane.widest + 1.0);
+        const double from = at - reachSoughtBack(plane.widest);
         const auto isBefore = [from](const std::pair<double, int>& entry) { return entry.first < from; };
         for (auto entry = std::ranges::partition_point(plane.byLowEnd, isBefore);
              entry != plane.byLowEnd.end() && entry->first <= at; ++entry) {
